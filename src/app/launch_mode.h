@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which launch mode the positional arguments ask for. Pure: the window carries it out.
 

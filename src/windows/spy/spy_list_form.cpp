@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/spy/spy_list_form.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/tally/lzrw1kh.h"
 
 #include <algorithm>
