@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/listen_failure.h"
 
 #include "transport/status.h"
